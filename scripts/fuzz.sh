@@ -15,9 +15,10 @@
 #   --build DIR     build folder of the fuzz targets (default build-fuzz)
 #   --work DIR      corpora and findings (default /tmp/orindo-fuzz)
 #   --no-build      run what is built already
-#   --jobs N        run each target in libFuzzer's fork mode with N worker
-#                   processes at once (default 1: one process); the
-#                   executions of all workers count, one corpus is shared
+#   --jobs N        run each target as N processes at once (libFuzzer's
+#                   -jobs=N -workers=N; default 1), each given a share of
+#                   the executions; they share one corpus, each taking up
+#                   what the others found, and their executions are summed
 #   --nice N        niceness of the runs (default 10; on a machine busy with
 #                   builds at niceness 0 a run at 10 gets next to no time)
 #   --table         end with a Markdown table: target, executions, per
@@ -148,9 +149,12 @@ for target in "${targets[@]}"; do
     expr_fuzz) dict=(-dict="$root/tests/fuzz/expr.dict") ;;
     sheetcells_fuzz) dict=(-dict="$root/tests/fuzz/sheetcells.dict") ;;
   esac
-  limits=(-runs="$runs" -timeout=10 -rss_limit_mb=2560 -print_final_stats=1)
+  # Parallel processes (each with its log fuzz-<i>.log in the findings folder)
+  # share the executions; the corpus folder is read again every second, so
+  # what one finds the others take up.
+  limits=(-runs="$(( (runs + jobs - 1) / jobs ))" -timeout=10 -rss_limit_mb=2560 -print_final_stats=1)
   [ "$max_time" != 0 ] && limits+=(-max_total_time="$max_time")
-  [ "$jobs" -gt 1 ] && limits+=(-fork="$jobs" -print_funcs=0)
+  [ "$jobs" -gt 1 ] && limits+=(-jobs="$jobs" -workers="$jobs")
   max_len=$(max_len_of "$target")
   [ -n "$max_len" ] && limits+=(-max_len="$max_len")
   # A target that turns leak checks off (Qt's GUI keeps caches for the life of
@@ -160,24 +164,25 @@ for target in "${targets[@]}"; do
   log="$work/$target.log"
   echo "== $target: $runs executions"
   status=0
-  (cd "$found" && ASAN_OPTIONS=${ASAN_OPTIONS:-$(asan_options_of "$target")} nice -n "$niceness" "$binary" "${limits[@]}" "${dict[@]}" "$corpus" "${extra[@]}") >"$log" 2>&1 || status=$?
+  logs=("$log")
   if [ "$jobs" -gt 1 ]; then
-    # The fork-mode parent sums its workers' executions in its own lines
-    # ("#N: cov: ... exec/s R ..."); the workers' statistics stay in their logs.
-    last=$(grep -a -E '^#[0-9]+: cov:' "$log" | tail -n 1)
-    count=$(sed -n 's/^INFO: fuzzed for \([0-9]*\) iterations.*/\1/p' "$log" | tail -n 1)
-    [ -n "$count" ] || count=$(echo "$last" | sed -n 's/^#\([0-9]*\):.*/\1/p')
-    per_second[$target]=$(echo "$last" | sed -n 's/.* exec\/s \([0-9]*\) .*/\1/p')
-  else
-    count=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
-    per_second[$target]=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
+    rm -f "$found"/fuzz-*.log
+    logs=()
+    for ((i = 0; i < jobs; i++)); do logs+=("$found/fuzz-$i.log"); done
   fi
-  executed[$target]=${count:-0}
+  (cd "$found" && ASAN_OPTIONS=${ASAN_OPTIONS:-$(asan_options_of "$target")} nice -n "$niceness" "$binary" "${limits[@]}" "${dict[@]}" "$corpus" "${extra[@]}") >"$log" 2>&1 || status=$?
+  count=0 rate=0
+  for each in "${logs[@]}"; do
+    count=$(( count + $(sed -n 's/^stat::number_of_executed_units: *//p' "$each" 2>/dev/null | tail -n 1 | grep . || echo 0) ))
+    rate=$(( rate + $(sed -n 's/^stat::average_exec_per_sec: *//p' "$each" 2>/dev/null | tail -n 1 | grep . || echo 0) ))
+  done
+  executed[$target]=$count
+  per_second[$target]=$rate
   target_findings[$target]=none
   if [ "$status" != 0 ]; then
-    findings+=("$target: exit $status, see $log and $found")
-    target_findings[$target]=$(grep -m 1 -oE "ERROR: [A-Za-z]+: [a-z-]+|runtime error: .*|deadly signal|timeout" "$log" || echo "exit $status")
-    grep -m 3 -E "ERROR|runtime error|SUMMARY" "$log" || true
+    findings+=("$target: exit $status, see ${logs[*]} and $found")
+    target_findings[$target]=$(cat "${logs[@]}" | grep -a -m 1 -oE "ERROR: [A-Za-z]+: [a-z-]+|runtime error: .*|deadly signal|timeout" || echo "exit $status")
+    cat "${logs[@]}" | grep -a -m 3 -E "ERROR|runtime error|SUMMARY" || true
   fi
   echo "   executions: ${executed[$target]}, ${per_second[$target]:-0} per second"
 done
