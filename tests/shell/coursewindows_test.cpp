@@ -125,8 +125,8 @@ TEST_F(CourseWindowsTest, ContentsLinkOpensTheTopicOnItsExercisesAndPageButtonsS
     EXPECT_TRUE(list.contains("Урок учителя"));
     EXPECT_FALSE(list.contains("Создать новый урок")); // pupils only see lessons
 
-    ClickInPage(contents->HTML, "a[href^=\"A01\"]");
-    ASSERT_TRUE(WaitUntil([&] { return ui::WindowStack::instance().top() == work.get(); }));
+    ASSERT_TRUE(ClickInPageUntil(contents->HTML, "a[href^=\"A01\"]",
+                                 [&] { return ui::WindowStack::instance().top() == work.get(); }));
     EXPECT_EQ(work->lbTitle->text(), "Запись чисел");
     EXPECT_EQ(work->currentPage(), 3);
     EXPECT_FALSE(work->btPage[2]->isEnabled());
@@ -233,8 +233,7 @@ TEST_F(CourseWindowsTest, TeacherBuildsALessonAndFindsItInTheContents)
 {
     base::App().isTeacher = true;
     contents->ShowContents(0);
-    ClickInPage(contents->HTML, "input[type=submit]");
-    ASSERT_TRUE(WaitUntil([&] { return builder->isVisible(); }));
+    ASSERT_TRUE(ClickInPageUntil(contents->HTML, "input[type=submit]", [&] { return builder->isVisible(); }));
     ASSERT_TRUE(work->OpenTopic("A01", "Запись чисел"));
     work->ShowPage(1);
     EXPECT_TRUE(PageText(work->HTML).contains("Добавить в урок"));
@@ -268,8 +267,7 @@ TEST_F(CourseWindowsTest, TeacherEditsAndDeletesALessonFromTheContents)
     EXPECT_TRUE(PageText(contents->HTML).contains("изменить"));
 
     // Changing: the builder opens with the lesson's title and pages; saving writes over it.
-    ClickInPage(contents->HTML, "a[href^='EDIT:']");
-    ASSERT_TRUE(WaitUntil([&] { return builder->isVisible(); }));
+    ASSERT_TRUE(ClickInPageUntil(contents->HTML, "a[href^='EDIT:']", [&] { return builder->isVisible(); }));
     EXPECT_EQ(builder->Edit1->text(), "Урок учителя");
     EXPECT_EQ(builder->pages()[0], QStringList{"A01\\T01"});
     EXPECT_EQ(builder->TreeView1->topLevelItem(0)->child(0)->text(0), "Запись чисел");

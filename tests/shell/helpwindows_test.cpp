@@ -109,8 +109,8 @@ TEST_F(HelpWindowsTest, FollowedHelpPagesShowTheirFormulas)
     writeLines(QStringLiteral("HELP\\Lab6\\F.htm"), page(QStringLiteral("Формулы"), QStringLiteral("<P><FORMULA=[drob[a][b]]></P>")));
     ASSERT_TRUE(showHelp(QStringLiteral("HELP\\Lab6.HTM")));
     EXPECT_FALSE(QFile::exists(real(QStringLiteral("tmp/2001.GIF"))));
-    ClickInPage(help->view(), QStringLiteral("#next"));
-    ASSERT_TRUE(WaitUntil([&] { return help->view()->IsReady() && help->windowTitle() == QStringLiteral("Формулы"); }));
+    ASSERT_TRUE(ClickInPageUntil(help->view(), QStringLiteral("#next"),
+                                 [&] { return help->view()->IsReady() && help->windowTitle() == QStringLiteral("Формулы"); }));
     EXPECT_TRUE(QFile::exists(real(QStringLiteral("tmp/2001.GIF"))));
     // The picture is in the page the browser shows, not the tag.
     bool done = false;
@@ -242,12 +242,12 @@ TEST_F(HelpWindowsTest, BackPanelShowsOnlyWhileThereIsHistory)
     ASSERT_TRUE(showHelp(QStringLiteral("HELP\\Lab6.HTM")));
     EXPECT_TRUE(help->backPanel()->isHidden());
 
-    ClickInPage(help->view(), QStringLiteral("#next"));
-    ASSERT_TRUE(WaitUntil([&] { return help->view()->IsReady() && help->windowTitle() == QStringLiteral("Вторая"); }));
+    ASSERT_TRUE(ClickInPageUntil(help->view(), QStringLiteral("#next"),
+                                 [&] { return help->view()->IsReady() && help->windowTitle() == QStringLiteral("Вторая"); }));
     EXPECT_FALSE(help->backPanel()->isHidden());
     EXPECT_EQ(help->height(), help->view()->DocumentHeight() + 5 + help->backPanel()->height());
-    ClickInPage(help->view(), QStringLiteral("#next"));
-    ASSERT_TRUE(WaitUntil([&] { return help->view()->IsReady() && help->windowTitle() == QStringLiteral("Третья"); }));
+    ASSERT_TRUE(ClickInPageUntil(help->view(), QStringLiteral("#next"),
+                                 [&] { return help->view()->IsReady() && help->windowTitle() == QStringLiteral("Третья"); }));
 
     QTest::mouseClick(help->backButton(), Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return help->view()->IsReady() && help->windowTitle() == QStringLiteral("Вторая"); }));
@@ -257,8 +257,8 @@ TEST_F(HelpWindowsTest, BackPanelShowsOnlyWhileThereIsHistory)
     EXPECT_TRUE(help->backPanel()->isHidden());
 
     // Hiding forgets the history; Esc hides.
-    ClickInPage(help->view(), QStringLiteral("#next"));
-    ASSERT_TRUE(WaitUntil([&] { return help->view()->HasOlderHistory(); }));
+    ASSERT_TRUE(ClickInPageUntil(help->view(), QStringLiteral("#next"),
+                                 [&] { return help->view()->HasOlderHistory(); }));
     QTest::keyClick(help, Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
     EXPECT_FALSE(help->view()->HasOlderHistory());

@@ -239,8 +239,8 @@ TEST_F(MainWindowTest, BackWalksThePageHistoryBeforeLeavingTheSection)
     main->resize(800, 576);
     main->ShowSection(shell::kSectionMethod);
     // A real click on a link of the teaching notes: the view follows it.
-    ClickInPage(main->HTML, "#about");
-    ASSERT_TRUE(WaitUntil([&] { return main->HTML->CurrentFile().endsWith("About.htm"); }));
+    ASSERT_TRUE(ClickInPageUntil(main->HTML, "#about",
+                                 [&] { return main->HTML->CurrentFile().endsWith("About.htm"); }));
     EXPECT_EQ(main->section(), shell::kSectionMethod);
 
     main->btBackClick();
@@ -335,8 +335,7 @@ TEST_F(MainWindowTest, ALabLinkClickedOnTheLabsPageOpensTheLab)
     labframe::RegisterLab(3, [] { return new labframe::TfmLab(3); });
     openMain();
     main->ShowSection(shell::kSectionLabs);
-    ClickInPage(main->HTML, "#lab3");
-    ASSERT_TRUE(WaitUntil([&] { return ui::WindowStack::instance().top() != main.get(); }));
+    ASSERT_TRUE(ClickInPageUntil(main->HTML, "#lab3", [&] { return ui::WindowStack::instance().top() != main.get(); }));
     EXPECT_EQ(ui::WindowStack::instance().top(), labframe::ExistingLab(3));
 }
 

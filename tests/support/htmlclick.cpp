@@ -26,3 +26,17 @@ void ClickInPage(ui::HtmlView* view, const QString& selector)
     QTest::mouseClick(view->engineView()->focusProxy(), Qt::LeftButton, {},
                       QPoint(qRound(centre[0].toDouble()), qRound(centre[1].toDouble())));
 }
+
+bool ClickInPageUntil(ui::HtmlView* view, const QString& selector, const std::function<bool()>& followed)
+{
+    const QString shown = view->CurrentFile();
+    constexpr int kAttempts = 3, kWaitMs = 5000;
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        ClickInPage(view, selector);
+        if (::testing::Test::HasFatalFailure()) return false;
+        if (WaitUntil(followed, kWaitMs)) return true;
+        // A page on its way, or another one shown: the click was taken.
+        if (!view->IsReady() || view->CurrentFile() != shown) return WaitUntil(followed, kWaitMs);
+    }
+    return false;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 namespace ui {
 class HtmlView;
@@ -10,3 +11,10 @@ class HtmlView;
 // once the page is ready and the element scrolled into view. Fails the test
 // when nothing matches.
 void ClickInPage(ui::HtmlView* view, const QString& selector);
+
+// ClickInPage, then waits until `followed` holds. The page's renderer drops a
+// click that comes while it is still settling a page just shown (seen on a
+// machine whose cores are all busy); the click is then made again, for as long
+// as the view still shows that page, ready, and nothing has followed. False
+// when nothing followed within about 15 s.
+bool ClickInPageUntil(ui::HtmlView* view, const QString& selector, const std::function<bool()>& followed);
